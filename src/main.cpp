@@ -1,0 +1,30 @@
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Stage.h"
+#include "tulvia/BuildSettings.h"
+#include "tulvia/Tulvia.h"
+#include "tulvia/components/logic/device/Dimensions.h"
+
+#include <QApplication>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    logToStandardError();
+    QApplication application(argc, argv);
+    QApplication::setDesktopFileName(u"tulvia"_s);
+    QApplication::setWindowIcon(QIcon(u":/assets/images/tulvia.png"_s));
+
+    Stage stage;
+    stage.setWindowTitle(u"Tulvia"_s);
+    stage.resize(Dimensions::DesignWidth, Dimensions::DesignHeight);
+    if (buildSettings().isFullScreen)
+        stage.showFullScreen();
+    else
+        stage.show();
+
+    stage.root().add<Tulvia>();
+    Clock::getInstance().followRealTime();
+    return QApplication::exec();
+}
