@@ -24,7 +24,8 @@ int main(int argc, char *argv[])
     else
         stage.show();
 
-    stage.root().add<Tulvia>();
-    Clock::getInstance().followRealTime();
+    const Tulvia &tulvia = stage.root().add<Tulvia>();
+    // The clock's first job is to read the sprite sheet, which must not hold up the loading text.
+    stage.firstPainted.add(tulvia, [] { Clock::getInstance().followRealTime(); });
     return QApplication::exec();
 }

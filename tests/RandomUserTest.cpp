@@ -64,7 +64,7 @@ public:
         checkCardsAndLinks();
     }
 
-    /// How often she has rested on each screen.
+    /// How often she has been seen on each screen.
     QMap<QString, int> reached;
 
 private:
@@ -146,10 +146,6 @@ private:
                   App::section() == C::FORMULARIO);
 
         ++reached[App::section()];
-        for (const char *name : {"popupCloseButton", "treatmentImage"}) {
-            if (m_app.shows(name))
-                ++reached[name];
-        }
         EXPECT_EQ(m_app.findAll("treatmentImage").size(), m_app.findAll("closeImageButton").size());
     }
 
@@ -163,6 +159,10 @@ private:
     void checkCardsAndLinks()
     {
         if (App::section() == C::RESULTADO) {
+            for (const char *name : {"popupCloseButton", "treatmentImage"}) {
+                if (m_app.shows(name))
+                    ++reached[name];
+            }
             const QRegularExpression price(
                 QString("\\|£?%1€?\\|").arg(offerFor(currentCode()).euros));
             for (auto *card : m_app.visible<ResultadoItem>())

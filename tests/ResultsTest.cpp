@@ -213,6 +213,20 @@ TEST_F(Results, AFailedRequestLeavesItLoadingAndTheNextEntryAsksAgain)
     expectLoading(app);
 }
 
+TEST_F(Results, AConnectionThatIsResetLeavesItLoading)
+{
+    // Qt itself tries again a few times when a connection is dropped before any reply.
+    waitUntil(
+        [this] {
+            while (app.clinic.hasRequest())
+                app.clinic.nextRequest().socket->abort();
+            return !App::warnings.isEmpty();
+        },
+        "the request to fail");
+    EXPECT_THAT(takeWarnings(), ElementsAre(Holds("RemoteHostClosed")));
+    expectLoading(app);
+}
+
 TEST(Https, RefusesAnUnknownCertificate)
 {
     App app({.server = selfSignedServer()});

@@ -313,11 +313,10 @@ TEST(Bands, ShrinkWithTheCanvas)
 {
     App app({.window = {800, 480}});
     app.reachHome();
-    // The bands stand on whole pixels, and are 116.5 high here.
     for (const auto &[section, height] :
          {std::pair(C::HOME, 361), {C::INTENTOS, 414}, {C::FORMULARIO, 480}}) {
         slideTo(section);
         App::settle();
-        EXPECT_NEAR(contentBand(app), height, 0.5);
+        EXPECT_NEAR(contentBand(app), height, 0.5); // A band itself is 116.5 high here.
     }
 }

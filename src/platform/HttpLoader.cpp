@@ -13,6 +13,12 @@ HttpLoader::~HttpLoader()
     abandon();
 }
 
+void HttpLoader::prepareFor(const QString &url)
+{
+    if (QUrl(url).scheme() == u"https")
+        QSslConfiguration::defaultConfiguration();
+}
+
 void HttpLoader::load(const QString &url)
 {
     abandon();

@@ -15,6 +15,9 @@ public:
     explicit HttpLoader(qint64 maxBytes);
     ~HttpLoader();
 
+    /// Sets TLS up if the address needs it, which the first request would drop a frame for.
+    static void prepareFor(const QString &url);
+
     /// Starts a GET, in place of any that is under way.
     void load(const QString &url);
     /// Nothing more is heard of the request under way.

@@ -104,6 +104,13 @@ void Stage::keyPressEvent(QKeyEvent *event)
     keyPressed.dispatch(event->key());
 }
 
+void Stage::paintEvent(QPaintEvent *event)
+{
+    QGraphicsView::paintEvent(event);
+    if (!std::exchange(m_hasPainted, true))
+        firstPainted.dispatch();
+}
+
 Stage::Chain Stage::chainAt(QPointF point) const
 {
     Chain chain;

@@ -23,6 +23,7 @@ public:
 
     /// Carries a Qt::Key, at every repeat too.
     Signal<int> keyPressed;
+    Signal<> firstPainted;
 
 protected:
     // Qt turns an unclaimed touch into these mouse events.
@@ -31,6 +32,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     /// An object and its ancestors; any of them may be destroyed while an event goes round.
@@ -42,4 +44,5 @@ private:
     std::unique_ptr<DisplayObject> m_root = std::make_unique<DisplayObject>();
     Chain m_lastPressed;
     bool m_isDown = false;
+    bool m_hasPainted = false;
 };

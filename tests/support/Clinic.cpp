@@ -59,7 +59,7 @@ QString Clinic::address() const
 
 Clinic::Request Clinic::nextRequest()
 {
-    waitUntil([this] { return !m_requests.empty(); }, "a request");
+    waitUntil([this] { return hasRequest(); }, "a request");
     Request request = m_requests.front();
     m_requests.pop_front();
     return request;

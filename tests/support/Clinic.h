@@ -39,6 +39,7 @@ public:
 
     QString address() const;
     void close() { m_server->close(); }
+    bool hasRequest() const { return !m_requests.empty(); }
     /// Waits for it.
     Request nextRequest();
 

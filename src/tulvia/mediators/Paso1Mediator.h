@@ -7,8 +7,5 @@
 class Paso1Mediator : public Paso
 {
 public:
-    Paso1Mediator() : Paso(Constants::PASO_1, Paso1Values())
-    {
-        followPresses(&Paso1Mediator::setSelection);
-    }
+    Paso1Mediator() : Paso(Constants::PASO_1, Paso1Values()) { followSingleChoice(); }
 };

@@ -7,8 +7,5 @@
 class Paso3Mediator : public Paso
 {
 public:
-    Paso3Mediator() : Paso(Constants::PASO_3, Paso3Values())
-    {
-        followPresses(&Paso3Mediator::setDiscreteSelection);
-    }
+    Paso3Mediator() : Paso(Constants::PASO_3, Paso3Values()) { followMultipleChoice(); }
 };

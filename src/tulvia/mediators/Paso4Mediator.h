@@ -7,8 +7,5 @@
 class Paso4Mediator : public Paso
 {
 public:
-    Paso4Mediator() : Paso(Constants::PASO_4, Paso4Values())
-    {
-        followPresses(&Paso4Mediator::setDiscreteSelection);
-    }
+    Paso4Mediator() : Paso(Constants::PASO_4, Paso4Values()) { followMultipleChoice(); }
 };

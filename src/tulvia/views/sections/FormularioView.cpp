@@ -110,20 +110,19 @@ void FormularioView::updatePasosView(View &incoming, const QString &dir)
     const bool isBack = dir == Constants::DIRECTION_LEFT;
     isPasoTransitioning = true;
 
-    // Every other panel leaves, not only the settled one: a reset may come in the middle of a
-    // slide.
-    for (View *paso : std::as_const(pasos)) {
+    // The two differ only when a reset comes in the middle of a slide.
+    for (View *shown : {currentPaso, pasos.value(currentStep)}) {
         // An answer taken back on a panel that is leaving would go to the clinic unanswered.
-        paso->setPointerEnabled(paso == &incoming);
-        if (paso != &incoming) {
-            tween(*paso)
-                .x(isBack ? RightOfWindow : LeftOfWindow)
-                .over(1s)
-                .ease(Ease::StrongInOut)
-                .then([paso] { paso->setVisible(false); });
-        }
+        shown->setPointerEnabled(false);
+        tween(*shown)
+            .x(isBack ? RightOfWindow : LeftOfWindow)
+            .over(1s)
+            .ease(Ease::StrongInOut)
+            .then([shown] { shown->setVisible(false); });
     }
 
+    // If this is the panel shown, its way in replaces its way out.
+    incoming.setPointerEnabled(true);
     incoming.setVisible(true);
     incoming.setX(isBack ? LeftOfWindow : RightOfWindow);
     tween(incoming).x(0).over(1s).ease(Ease::StrongInOut).then([this, &incoming] {

@@ -4,17 +4,6 @@
 #include "tulvia/components/renderables/registro/RegistroItem.h"
 #include "utils/align/gridAlign.h"
 
-namespace {
-
-// Icon and text, in reading order.
-constexpr std::pair<const char *, const char *> Items[] = {
-    {"registroIcono1", "regInfoTratamientos"}, {"registroIcono2", "regPresupuesto"},
-    {"registroIcono3", "regEquipo"},           {"registroIcono4", "regViaje"},
-    {"registroIcono5", "regSeguro"},           {"registroIcono6", "regVisita"},
-};
-
-} // namespace
-
 void RegistroView::renderView()
 {
     addLogoButton(*this);
@@ -46,10 +35,15 @@ void RegistroView::addItems()
     panel.resize({895, 251});
     panel.setPosition({35, 137});
 
-    std::vector<DisplayObject *> items;
-    for (const auto &[iconID, textID] : Items)
-        items.push_back(&add<RegistroItem>(iconID, textID));
-    gridAlignSpaceNumber(items, 6, 2, 20, 77, 160);
+    registroItem1 = &add<RegistroItem>("registroIcono1", "regInfoTratamientos");
+    registroItem2 = &add<RegistroItem>("registroIcono2", "regPresupuesto");
+    registroItem3 = &add<RegistroItem>("registroIcono3", "regEquipo");
+    registroItem4 = &add<RegistroItem>("registroIcono4", "regViaje");
+    registroItem5 = &add<RegistroItem>("registroIcono5", "regSeguro");
+    registroItem6 = &add<RegistroItem>("registroIcono6", "regVisita");
+    gridAlignSpaceNumber(
+        {registroItem1, registroItem2, registroItem3, registroItem4, registroItem5, registroItem6},
+        6, 2, 20, 77, 160);
 }
 
 void RegistroView::addNotice()

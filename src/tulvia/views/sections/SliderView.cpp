@@ -55,7 +55,7 @@ void SliderView::addHandle(const QString &id, const QStringList &labelsID, const
 
 void SliderView::addNext(const QString &id)
 {
-    arrowRightButton = &addNextButton(*this, id, {690, 490});
+    arrowRightButton = &addNextButton(*this, id, {690, 490}, 504);
     // Dimmed as one picture, or the label would fade into the button's own colour.
     arrowRightButton->cacheAsBitmap();
     arrowRightButton->setAlpha(DimmedAlpha);

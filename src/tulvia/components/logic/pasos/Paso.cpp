@@ -13,13 +13,20 @@ void Paso::onResetForm(const Payload &)
     formularioModel.resetRespuesta(groupID);
 }
 
-void Paso::followPresses(void (Paso::*rule)(const QString &))
+void Paso::followSingleChoice()
 {
-    sm.addCallback(SignalsManager::ON_BUTTON_CLICKED, *this, [this, rule](const Payload &o) {
-        // Three option ids stand on two panels; the group tells them apart.
-        const bool isOwn = o.groupID == groupID && values.contains(o.id);
-        if (isOwn && Navigator::getInstance().getCurrentSection() == Constants::FORMULARIO)
-            (this->*rule)(o.id);
+    sm.addCallback(SignalsManager::ON_BUTTON_CLICKED, *this, [this](const Payload &o) {
+        if (isOptionPress(o))
+            setSelection(o.id);
+    });
+}
+
+void Paso::followMultipleChoice()
+{
+    sm.addCallback(SignalsManager::ON_BUTTON_CLICKED, *this, [this](const Payload &o) {
+        // Three option ids stand on both such panels; the group tells them apart.
+        if (isOptionPress(o) && o.groupID == groupID)
+            setDiscreteSelection(o.id);
     });
 }
 
@@ -47,6 +54,12 @@ void Paso::resetSelection()
 {
     for (const QString &id : selectedItems.values())
         unselectOption(id);
+}
+
+bool Paso::isOptionPress(const Payload &o) const
+{
+    return values.contains(o.id) &&
+           Navigator::getInstance().getCurrentSection() == Constants::FORMULARIO;
 }
 
 void Paso::selectOption(const QString &id)

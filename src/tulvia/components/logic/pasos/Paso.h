@@ -16,8 +16,9 @@ public:
 protected:
     explicit Paso(const QString &groupID = {}, const Values &values = {});
 
-    /// Applies `rule` to each of this question's options that is pressed while the form is current.
-    void followPresses(void (Paso::*rule)(const QString &));
+    // A panel's controller calls one of these, to apply that rule to the presses on its options.
+    void followSingleChoice();
+    void followMultipleChoice();
 
     /// Single choice.
     void setSelection(const QString &id);
@@ -28,6 +29,7 @@ protected:
     FormularioModel &formularioModel = FormularioModel::getInstance();
 
 private:
+    bool isOptionPress(const Payload &o) const;
     void selectOption(const QString &id);
     void unselectOption(const QString &id);
     void updateModel();

@@ -10,6 +10,9 @@ constexpr qint64 LargestReply = 1024 * 1024;
 
 WebServiceLoader::WebServiceLoader(const QString &baseUrl) : baseUrl(baseUrl), loader(LargestReply)
 {
+    // Behind the loading text, where nothing moves.
+    delayedCall(*this, 0ms, [baseUrl] { HttpLoader::prepareFor(baseUrl); });
+
     loader.progressed.add(*this, [this](qint64 loaded, qint64 total) {
         sm.dispatchSignal(SignalsManager::ON_RESULTADO_LOADING,
                           {.percent = double(loaded) / double(total)});

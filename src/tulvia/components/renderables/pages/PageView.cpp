@@ -60,7 +60,7 @@ void PageView::renderInvitation()
         {Margin, 150});
     addBoundText(*this, "page2Text2",
                  {.size = 24, .width = 504, .leading = 2, .styles = {newBold()}}, {Margin, 325});
-    addNextButton(*this, "nextPages", {690, 440});
+    addNextButton(*this, "nextPages", {690, 440}, NextLabelWidth);
 }
 
 void PageView::onPagesUpdate(const Payload &o)

@@ -45,15 +45,16 @@ void ResultadoImage::showImage(QPixmap pixels)
     closeButton.setAlpha(0);
     tween(closeButton).autoAlpha(1).after(2 * speed).over(speed);
 
+    imageBitmapData = std::move(pixels);
     // Smoothed, unlike the sheet's pictures: it is nearly always scaled, and it holds text.
-    image = std::make_unique<Bitmap>(std::move(pixels), Bitmap::Smoothed);
+    image = std::make_unique<Bitmap>(imageBitmapData, Bitmap::Smoothed);
     image->name = "treatmentImage";
     originalImageHeight = D::h;
     originalImageWidth = D::h * image->width() / image->height();
     currentScale = originalScale = D::h / image->height();
     image->setScale(originalScale);
 
-    setCorrection({}, {originalImageWidth, originalImageHeight}, false);
+    setCorrection({}, targetSize(), false);
     originalX = centerPoint.x();
     originalY = centerPoint.y();
     image->setPosition(centerPoint);
@@ -77,12 +78,8 @@ void ResultadoImage::listenToImage()
             image->setPosition(image->position() + pointer - *std::exchange(grip, pointer));
     });
     image->dragEnded.add(*this, [this](QPointF) {
-        // By the size that it is heading for: a zoom may still be under way.
-        const QSizeF size = currentScale == originalScale
-                                ? QSizeF(originalImageWidth, originalImageHeight)
-                                : QSizeF(image->pixels().size()) * largeScale;
         if (std::exchange(grip, std::nullopt))
-            setCorrection(image->position(), size, true);
+            setCorrection(image->position(), targetSize(), true);
     });
     image->doublePressed.add(*this, [this](QPointF) {
         // No drag, or the release that follows would pull the image away from the zoom's place.
@@ -93,13 +90,19 @@ void ResultadoImage::listenToImage()
 
 void ResultadoImage::toggleZoom()
 {
-    currentScale = currentScale == originalScale ? largeScale : originalScale;
-    QPointF target(originalX, originalY);
-    if (currentScale != originalScale) {
-        const QSizeF size = QSizeF(image->pixels().size()) * largeScale;
-        target = QPoint(centred(size.width(), D::halfW), centred(size.height(), D::halfH));
-    }
-    tween(*image).position(target).scale(currentScale).over(speed);
+    currentScale = isZoomed() ? originalScale : largeScale;
+    const QPointF middle(centred(targetSize().width(), D::halfW),
+                         centred(targetSize().height(), D::halfH));
+    tween(*image)
+        .position(isZoomed() ? middle : QPointF(originalX, originalY))
+        .scale(currentScale)
+        .over(speed);
+}
+
+QSizeF ResultadoImage::targetSize() const
+{
+    return isZoomed() ? QSizeF(imageBitmapData.size()) * largeScale
+                      : QSizeF(originalImageWidth, originalImageHeight);
 }
 
 void ResultadoImage::setCorrection(QPointF position, QSizeF size, bool isAnimated)
@@ -127,6 +130,7 @@ void ResultadoImage::close()
     tween(*image).autoAlpha(0).over(speed).then([this] {
         tween(bg).alpha(0).over(speed).then([this] {
             image.reset();
+            imageBitmapData = {};
             setVisible(false);
         });
     });

@@ -23,14 +23,18 @@ private:
 
     void listenToImage();
     void toggleZoom();
+    bool isZoomed() const { return currentScale != originalScale; }
+    /// The size that the image has, or is heading for while it zooms.
+    QSizeF targetSize() const;
     /// Finds the nearest place at which the image covers the screen, or is centred on it.
     void setCorrection(QPointF position, QSizeF size, bool isAnimated);
     void close();
 
     DisplayObject &bg;
     AButton &closeButton;
-    /// Holds the only copy of the pixels; null while the viewer is closed.
+    // Both null while the viewer is closed.
     std::unique_ptr<Bitmap> image;
+    QPixmap imageBitmapData;
     qreal originalImageWidth = 0;
     qreal originalImageHeight = 0;
     qreal originalScale = 1;

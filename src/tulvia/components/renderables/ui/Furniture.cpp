@@ -58,11 +58,12 @@ AButton &addLogoButton(DisplayObject &parent)
     return addButton(parent, "logo", "logoButton", LogoPosition);
 }
 
-AButton &addNextButton(DisplayObject &parent, const QString &id, QPointF at)
+AButton &addNextButton(DisplayObject &parent, const QString &id, QPointF at, int labelWidth)
 {
     AButton &button = addButton(parent, "preFormSiguiente", id, at);
     addLabel(button, "siguienteButton",
-             {.size = 34, .color = Colour::White, .width = NextLabelWidth, .align = Text::Center});
+             {.size = 34, .color = Colour::White, .width = labelWidth, .align = Text::Center},
+             (NextLabelWidth - labelWidth) / 2.0);
     return button;
 }
 

@@ -46,7 +46,7 @@ constexpr int NextLabelWidth = 200;
 constexpr qreal DimmedAlpha = 0.5;
 
 AButton &addLogoButton(DisplayObject &parent);
-AButton &addNextButton(DisplayObject &parent, const QString &id, QPointF at);
+AButton &addNextButton(DisplayObject &parent, const QString &id, QPointF at, int labelWidth);
 /// The home button of the last two screens, which also holds the screen's title.
 AButton &addHomeButton(DisplayObject &parent, const QString &titleID);
 
