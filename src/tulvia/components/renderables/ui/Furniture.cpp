@@ -46,8 +46,7 @@ AButton &addButton(DisplayObject &parent, const QString &imageID, const QString 
 
 Text &addLabel(View &button, const QString &textID, const TextLook &look, qreal x)
 {
-    // A line's lower-case letters sit a little below its middle.
-    const qreal middle = button.height() / 2 - 1;
+    const qreal middle = button.height() / 2;
     Text &label = addBoundText(button, textID, look, {x, 0});
     centreOnLine(label, middle);
     return label;
