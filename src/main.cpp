@@ -6,6 +6,7 @@
 #include "tulvia/components/logic/device/Dimensions.h"
 
 #include <QApplication>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -18,11 +19,14 @@ int main(int argc, char *argv[])
 
     Stage stage;
     stage.setWindowTitle(u"Tulvia"_s);
-    stage.resize(Dimensions::DesignWidth, Dimensions::DesignHeight);
-    if (buildSettings().isFullScreen)
+    if (buildSettings().isFullScreen) {
+        // A kiosk may have no window manager to do the resizing.
+        stage.setGeometry(stage.screen()->geometry());
         stage.showFullScreen();
-    else
+    } else {
+        stage.resize(Dimensions::DesignWidth, Dimensions::DesignHeight);
         stage.show();
+    }
 
     const Tulvia &tulvia = stage.root().add<Tulvia>();
     // The clock's first job is to read the sprite sheet, which must not hold up the loading text.
