@@ -194,6 +194,10 @@ TEST_F(Results, AFailedRequestLeavesItLoadingAndTheNextEntryAsksAgain)
         {Clinic::http(good, 304), "304"},
         {Clinic::http(good + "    ").chopped(2), "RemoteHostClosed"},
         {Clinic::http(padded + ' '), "too large"},
+        {"HTTP/1.1 200 OK\r\n\r\n" + padded.repeated(3), "too large"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n300000\r\n" + padded.repeated(3) +
+             "\r\n0\r\n\r\n",
+         "too large"},
         {Clinic::http(listOf("{}")), "malformed"},
     };
     for (const auto &[bytes, reason] : failures) {

@@ -26,12 +26,10 @@ void HttpLoader::load(const QString &url)
         m_network = std::make_unique<QNetworkAccessManager>();
 
     m_reply = m_network->get(QNetworkRequest(QUrl(url)));
-    // One byte past the limit is enough to tell, so an endless reply can't fill the memory.
-    m_reply->setReadBufferSize(m_maxBytes + 1);
-    QObject::connect(m_reply, &QNetworkReply::readyRead, m_reply, [this] {
-        if (m_reply->bytesAvailable() > m_maxBytes)
-            fail(u"the reply is too large"_s);
-    });
+    // Keeps the network thread from running far ahead of the check on the size. Neither reaches
+    // the headers, or the body of a redirect, 401 or 407, which Qt gathers without a word.
+    m_reply->setReadBufferSize(m_maxBytes);
+    QObject::connect(m_reply, &QNetworkReply::readyRead, m_reply, [this] { receive(); });
     QObject::connect(m_reply, &QNetworkReply::downloadProgress, m_reply,
                      [this](qint64 received, qint64 total) {
                          progressed.dispatch(received, std::max<qint64>(total, 0));
@@ -41,11 +39,20 @@ void HttpLoader::load(const QString &url)
 
 void HttpLoader::abandon()
 {
+    m_body.clear();
     if (QNetworkReply *reply = std::exchange(m_reply, nullptr)) {
         QObject::disconnect(reply, nullptr, reply, nullptr);
         reply->abort();
         reply->deleteLater();
     }
+}
+
+void HttpLoader::receive()
+{
+    // Left in the reply, the bytes would stall it before there were too many.
+    m_body += m_reply->read(m_maxBytes + 1 - m_body.size());
+    if (m_body.size() > m_maxBytes)
+        fail(u"the reply is too large"_s);
 }
 
 void HttpLoader::finish()
@@ -57,7 +64,7 @@ void HttpLoader::finish()
     if (const auto error = m_reply->error(); error != QNetworkReply::NoError)
         return fail(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
 
-    const QString text = QString::fromUtf8(m_reply->readAll());
+    const QString text = QString::fromUtf8(m_body);
     abandon();
     completed.dispatch(text);
 }

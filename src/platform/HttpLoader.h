@@ -30,10 +30,12 @@ public:
     Signal<QString> failed;
 
 private:
+    void receive();
     void finish();
     void fail(const QString &reason);
 
     qint64 m_maxBytes;
     std::unique_ptr<QNetworkAccessManager> m_network;
     QNetworkReply *m_reply = nullptr;
+    QByteArray m_body;
 };
