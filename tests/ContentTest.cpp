@@ -164,7 +164,7 @@ TEST_P(Content, EveryTextFitsOnEveryScreen)
                     "arrowRight"});
 
     const std::vector<Clinic::Offer> replies[] = {
-        {{0, 88888, 88888}, {4}, {6}}, {{10}, {12}, {13}}, {{4}}};
+        {{0, 88888, 88888}, {4}, {6, 125000, 125000}}, {{10}, {12}, {13, INT_MAX, INT_MAX}}, {{4}}};
     for (const auto &offers : replies) {
         app.offer(offers);
         check();

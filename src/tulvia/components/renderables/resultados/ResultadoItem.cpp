@@ -7,6 +7,17 @@ namespace {
 constexpr QRectF Card{0, 0, 300, 390};
 constexpr int Inset = 15;
 constexpr int InnerWidth = 270;
+constexpr int PriceSize = 32;
+/// What the label leaves of the band in every language.
+constexpr int PriceWidth = 115;
+
+/// Sets a long amount smaller: wrapped, its first line would read as a lower price.
+TextLook priceLook(const QString &amount)
+{
+    TextLook look{.size = PriceSize, .width = InnerWidth};
+    look.size = std::min(PriceSize, int(PriceSize * PriceWidth / makeText(amount, look)->width()));
+    return look;
+}
 
 } // namespace
 
@@ -44,7 +55,7 @@ void ResultadoItem::addPriceBand()
     // Not bound: the amount is in this currency, whatever the language becomes.
     const QString amount =
         (lang == u"en" ? QStringLiteral("£%1") : QStringLiteral("%1€")).arg(price);
-    Text &priceText = addText(*this, amount, {.size = 32, .width = 115});
+    Text &priceText = addText(*this, amount, priceLook(amount));
     priceText.setX(Card.width() - Inset - priceText.width());
     centreOnLine(priceText, middle);
 }
