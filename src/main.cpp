@@ -6,19 +6,40 @@
 #include "tulvia/components/logic/device/Dimensions.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QScreen>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+bool givesWindowSize(const QStringList &arguments)
+{
+    // A geometry that starts with a sign is only a place.
+    return arguments.join(u' ').contains(QRegularExpression(u" --?(qwindow)?geometry [^+-]"_s));
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     logToStandardError();
+    // Asked first, since Qt takes its own options out of the arguments.
+    const bool keepsSize = buildSettings().isFullScreen || givesWindowSize({argv, argv + argc});
     QApplication application(argc, argv);
     QApplication::setDesktopFileName(u"tulvia"_s);
     QApplication::setWindowIcon(QIcon(u":/assets/images/tulvia.png"_s));
 
     Stage stage;
     stage.setWindowTitle(u"Tulvia"_s);
+    stage.firstExposed.add(stage.root(), [&] {
+        if (!keepsSize)
+            stage.shrinkToScreen();
+        stage.root().add<Tulvia>();
+    });
+    // The clock's first job is to read the sprite sheet, which must not hold up the loading text.
+    stage.firstPainted.add(stage.root(), [] { Clock::getInstance().followRealTime(); });
+
     if (buildSettings().isFullScreen) {
         // A kiosk may have no window manager to do the resizing.
         stage.setGeometry(stage.screen()->geometry());
@@ -27,9 +48,5 @@ int main(int argc, char *argv[])
         stage.resize(Dimensions::DesignWidth, Dimensions::DesignHeight);
         stage.show();
     }
-
-    const Tulvia &tulvia = stage.root().add<Tulvia>();
-    // The clock's first job is to read the sprite sheet, which must not hold up the loading text.
-    stage.firstPainted.add(tulvia, [] { Clock::getInstance().followRealTime(); });
     return QApplication::exec();
 }

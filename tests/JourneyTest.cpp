@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
@@ -19,6 +20,8 @@ struct Sight
     const char *id;
     QPoint at;
     QRect part{};
+    /// Only a part of one colour is found on a canvas that has shrunk.
+    qreal scale = 1;
 };
 
 constexpr QRect ArrowTip{198, 0, 32, 84};
@@ -55,12 +58,13 @@ protected:
         app.setProgram(prefix.filePath("bin/tulvia"));
         app.setArguments({"-qwindowgeometry", "+0+0"});
         clinic.setProgram(m_bin.filePath("tulvia-demo-clinic"));
+        clinic.setArguments({"--log", "8738"});
         clinic.setProcessChannelMode(QProcess::MergedChannels);
     }
 
     void TearDown() override
     {
-        for (QProcess *process : {&app, &clinic}) {
+        for (QProcess *process : {&app, &clinic, &windowManager}) {
             process->terminate();
             process->waitForFinished();
         }
@@ -91,7 +95,8 @@ protected:
         const QRect part = sight.part.isNull() ? picture.rect() : sight.part;
         for (int y = part.top(); y <= part.bottom(); ++y) {
             for (int x = part.left(); x <= part.right(); ++x) {
-                if (qAlpha(picture.pixel(x, y)) == 255 && picture.pixel(x, y) != screen.pixel(x, y))
+                if (qAlpha(picture.pixel(x, y)) == 255 &&
+                    picture.pixel(x, y) != screen.pixel(QPoint(x, y) * sight.scale))
                     return false;
             }
         }
@@ -120,6 +125,7 @@ protected:
     QTemporaryDir prefix;
     QProcess app;
     QProcess clinic;
+    QProcess windowManager;
 
 private:
     QDir m_bin{QCoreApplication::applicationDirPath()};
@@ -128,11 +134,66 @@ private:
         AssetsWorker::parseAtlas(contentsOf(":/assets/images/sheet1024.xml"));
 };
 
+/// A window manager that leaves the top-left `room` of the 1280 × 800 screen to the app.
+struct Desktop
+{
+    const char *name;
+    QSize room;
+    bool maximises;
+    const char *geometry;
+    /// The bounds of the window's size, which depends on the width of the frame.
+    QSize least;
+    QSize most;
+};
+
+constexpr Desktop Desktops[] = {
+    {"Large", {1280, 800}, false, nullptr, {960, 640}, {960, 640}},
+    {"LargeMaximised", {1280, 800}, true, nullptr, {1260, 760}, {1280, 799}},
+    {"Low", {1024, 600}, false, nullptr, {960, 560}, {960, 599}},
+    {"Small", {800, 480}, false, "+0+0", {780, 440}, {799, 479}},
+    {"SmallMaximised", {800, 480}, true, nullptr, {780, 440}, {800, 479}},
+    {"SmallWithAGivenSize", {800, 480}, false, "960x640", {960, 640}, {960, 640}},
+};
+
+struct Window : Journey, testing::WithParamInterface<Desktop>
+{
+    void startWindowManager(const Desktop &desktop)
+    {
+        QFile settings(prefix.filePath("openbox.xml"));
+        settings.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        settings.write(QString(R"(<openbox_config xmlns="http://openbox.org/3.4/rc">
+            <margins><right>%1</right><bottom>%2</bottom></margins>
+            <applications><application class="*"><maximized>%3</maximized></application>
+            </applications></openbox_config>)")
+                           .arg(1280 - desktop.room.width())
+                           .arg(800 - desktop.room.height())
+                           .arg(desktop.maximises ? "yes" : "no")
+                           .toUtf8());
+        const QString ready = prefix.filePath("ready");
+        windowManager.start("openbox",
+                            {"--config-file", settings.fileName(), "--startup", "touch " + ready});
+        waitUntil([&] { return QFile::exists(ready); }, "the window manager");
+    }
+
+    /// The window's content area on the screen; empty while there is none.
+    static QRect content()
+    {
+        QProcess xwininfo;
+        xwininfo.start("xwininfo", {"-name", "Tulvia"});
+        xwininfo.waitForFinished();
+        const QString report = xwininfo.readAll();
+        const auto value = [&](const QString &key) {
+            return QRegularExpression(key + ": +(\\S+)").match(report).captured(1).toInt();
+        };
+        return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+                value("Height")};
+    }
+};
+
 } // namespace
 
 TEST_F(Journey, LeadsFromTheFlagsToTheEstimatePage)
 {
-    clinic.setArguments({"--log"});
     clinic.start();
     clinic.waitForReadyRead();
     ASSERT_THAT(QString(clinic.readAll()), Holds("made up"));
@@ -162,7 +223,7 @@ TEST_F(Journey, LeadsFromTheFlagsToTheEstimatePage)
     const QString browserLog = prefix.filePath("bin/xdg-open.log");
     waitUntil([&] { return contentsOf(browserLog).endsWith('\n'); }, "the browser");
     EXPECT_EQ(QString(contentsOf(browserLog)),
-              "http://127.0.0.1:8737/quedar-embarazada/solucion/"
+              "http://127.0.0.1:8738/quedar-embarazada/solucion/"
               "mi-presupuesto?resp=4-4-2&dgpella=0&dgpel=0"
               "&utm_source=app_brevola&utm_medium=mobile&utm_campaign=app_brevola\n");
     EXPECT_EQ(QString(clinic.readAll()),
@@ -172,26 +233,57 @@ TEST_F(Journey, LeadsFromTheFlagsToTheEstimatePage)
     EXPECT_EQ(app.state(), QProcess::Running);
 }
 
+TEST_P(Window, FitsTheScreenAndHasTheCanvasInItsMiddle)
+{
+    const Desktop &desktop = GetParam();
+    startWindowManager(desktop);
+    app.setArguments(desktop.geometry ? QStringList{"-qwindowgeometry", desktop.geometry}
+                                      : QStringList());
+    app.start();
+
+    QRect window;
+    waitUntil(
+        [&] {
+            QThread::msleep(100);
+            window = content();
+            const qreal scale = std::min(window.height() / 640.0, 1.0);
+            const QPointF flag = QRectF(window).center() + QPointF(0, 255 - 320) * scale;
+            constexpr QRect RedStripe{20, 40, 115, 16};
+            return sees({"german_big", flag.toPoint(), RedStripe, scale});
+        },
+        "the flags in the middle of the window");
+    EXPECT_EQ(window.size(), window.size().expandedTo(desktop.least).boundedTo(desktop.most));
+    if (desktop.most.height() <= desktop.room.height()) {
+        EXPECT_TRUE(QRect({}, desktop.room).contains(window));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Window, testing::ValuesIn(Desktops), ByName);
+
 TEST_F(Journey, ASecondDemoClinicSaysThatThePortIsTaken)
 {
     clinic.start();
     clinic.waitForReadyRead();
     QProcess second;
-    second.start(clinic.program());
+    second.start(clinic.program(), clinic.arguments());
     ASSERT_TRUE(second.waitForFinished());
     EXPECT_EQ(second.exitCode(), 1);
-    EXPECT_THAT(QString(second.readAllStandardError()), Holds("cannot listen on 127.0.0.1:8737"));
+    EXPECT_THAT(QString(second.readAllStandardError()), Holds("cannot listen on 127.0.0.1:8738"));
 }
 
 TEST_F(Journey, AMissingSpriteSheetEndsTheAppWithItsName)
 {
     const QString sheet = prefix.filePath("share/tulvia/assets/images/sheet1024.png");
     ASSERT_TRUE(QFile::remove(sheet));
-    app.start();
-    ASSERT_TRUE(app.waitForFinished());
-    EXPECT_EQ(app.exitCode(), 1);
-    EXPECT_THAT(QString(app.readAllStandardError()),
-                Holds("Cannot read the sprite sheet " + sheet + "\n"));
+    // The second paints from inside show(), and has to get as far as the sheet all the same.
+    for (const QString platform : {"xcb", "minimal"}) {
+        app.setArguments({"-platform", platform});
+        app.start();
+        ASSERT_TRUE(app.waitForFinished()) << platform.toStdString();
+        EXPECT_EQ(app.exitCode(), 1);
+        EXPECT_THAT(QString(app.readAllStandardError()),
+                    Holds("Cannot read the sprite sheet " + sheet + "\n"));
+    }
 }
 
 int main(int argc, char *argv[])

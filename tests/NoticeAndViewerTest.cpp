@@ -163,6 +163,7 @@ TEST_F(Viewer, ZoomsAtADoubleTapAndSpringsBackOntoTheScreen)
     App::settle();
     EXPECT_EQ(image().topLeft(), QPointF(-400, 0));
 
+    app.finger = 0;
     app.doubleTapAt({600, 300});
     App::wait(200ms);
     app.tapAt({600, 300});

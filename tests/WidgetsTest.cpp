@@ -142,29 +142,6 @@ TEST_F(Widgets, AStateButtonReportsEveryPressInEveryState)
     EXPECT_EQ(clicks.size(), 3);
 }
 
-TEST(Touch, AFingerTapsAndSwipesLikeTheMouse)
-{
-    App app;
-    app.reachSelector();
-    const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
-    const auto touch = [&] { return QTest::touchEvent(app.stage.windowHandle(), finger.get()); };
-
-    const QPoint flag = app.pointOf("germanBig");
-    touch().press(0, flag);
-    touch().release(0, flag);
-    App::settle();
-    touch().press(0, {700, 250});
-    touch().release(0, {700, 250});
-    App::settle();
-    EXPECT_TRUE(app.shows("page1Text1")) << "a tap was taken for a swipe";
-
-    touch().press(0, {700, 250});
-    touch().move(0, {300, 250});
-    touch().release(0, {300, 250});
-    App::settle();
-    EXPECT_EQ(app.textOf("nextPages"), "Weiter");
-}
-
 TEST(Grid, PlacesBySizeOrByPitchAndLeavesTheSurplusAlone)
 {
     DisplayObject parent;

@@ -110,7 +110,7 @@ public:
     Signal<QPointF> clicked;
     // These two stay with the objects that got the press, wherever the pointer goes.
     Signal<QPointF> dragged;
-    Signal<QPointF> dragEnded;
+    Signal<QPointF> dragEnded; ///< Also when the pointer is replaced or cancelled.
 
     Signal<> addedToStage;
 

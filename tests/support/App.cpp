@@ -8,6 +8,7 @@
 #include "tulvia/components/logic/navigator/Navigator.h"
 
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -27,8 +28,10 @@ const BuildSettings &buildSettings()
 
 App::App() : App(Options()) {}
 
-App::App(Options options) : clinic(std::move(options.server))
+App::App(Options options)
+    : clinic(std::move(options.server)), m_touchScreen(QTest::createTouchDevice())
 {
+    m_touchScreen->setParent(&stage);
     for (const QString lang : {"es", "ca", "en", "it", "fr", "de"}) {
         settings.sites[lang] = lang == "es" ? clinic.address() : "https://" + lang + ".clinic.test";
         if (lang != "ca")
@@ -60,28 +63,61 @@ void App::wait(Duration span)
 
 void App::press(QPoint at)
 {
+    if (finger)
+        return touch(QEventPoint::Pressed, at);
     QTest::mousePress(stage.windowHandle(), Qt::LeftButton, {}, at);
 }
 
 void App::move(QPoint to)
 {
+    if (finger)
+        return touch(QEventPoint::Updated, to);
     QTest::mouseMove(stage.windowHandle(), to);
 }
 
 void App::release(QPoint at)
 {
+    if (finger)
+        return touch(QEventPoint::Released, at);
     QTest::mouseRelease(stage.windowHandle(), Qt::LeftButton, {}, at);
+}
+
+void App::touch(QEventPoint::State state, QPoint at)
+{
+    m_fingersDown[*finger] = at;
+    QList<QWindowSystemInterface::TouchPoint> points;
+    for (const auto &[id, place] : m_fingersDown.asKeyValueRange()) {
+        auto &point = points.emplace_back();
+        point.id = id;
+        point.state = id == finger ? state : QEventPoint::Stationary;
+        point.area.moveCenter(stage.mapToGlobal(place));
+    }
+    if (state == QEventPoint::Released)
+        m_fingersDown.remove(*finger);
+    QWindowSystemInterface::handleTouchEvent<QWindowSystemInterface::SynchronousDelivery>(
+        stage.windowHandle(), m_touchScreen, points);
+}
+
+void App::cancelTouches()
+{
+    QWindowSystemInterface::handleTouchCancelEvent<QWindowSystemInterface::SynchronousDelivery>(
+        stage.windowHandle(), m_touchScreen);
+    m_fingersDown.clear();
 }
 
 void App::tapAt(QPoint at)
 {
     press(at);
-    release(at);
+    // A finger rolls a little as it lifts.
+    release(finger ? at + QPoint(2, -1) : at);
 }
 
 void App::doubleTapAt(QPoint at)
 {
-    QTest::mouseDClick(stage.windowHandle(), Qt::LeftButton, {}, at);
+    if (!finger)
+        return QTest::mouseDClick(stage.windowHandle(), Qt::LeftButton, {}, at);
+    tapAt(at);
+    tapAt(at + QPoint(-7, 6));
 }
 
 void App::drag(QPoint from, QPoint to, Duration held)

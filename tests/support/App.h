@@ -5,6 +5,8 @@
 #include "tulvia/components/logic/constants/Constants.h"
 #include "tulvia/components/logic/signals/SignalsManager.h"
 
+#include <QEventPoint>
+
 class TextField;
 
 /// The whole app in a window, on the stepped clock, with a user who presses, drags and types
@@ -32,9 +34,14 @@ public:
     static void settle() { wait(2500ms); }
 
     // Input, in screen pixels or on the visible object of that name.
+    /// What presses, moves and releases: the mouse, or the finger of this number. A finger that
+    /// is down stays there while another is used.
+    std::optional<int> finger;
     void press(QPoint at);
     void move(QPoint to);
     void release(QPoint at);
+    /// The system takes every touch away.
+    void cancelTouches();
     void tapAt(QPoint at);
     void doubleTapAt(QPoint at);
     void drag(QPoint from, QPoint to, Duration held = 0ms);
@@ -99,7 +106,10 @@ public:
 
 private:
     void slide(const QString &id, qreal fraction);
+    void touch(QEventPoint::State state, QPoint at);
 
+    QPointingDevice *m_touchScreen;
+    QMap<int, QPoint> m_fingersDown;
     int m_replies = 0;
     std::deque<std::vector<Payload>> m_records;
 };
