@@ -24,7 +24,8 @@ Clinic::Offer offerFor(const QString &code)
     return {price % 17, price, price};
 }
 
-/// Taps, drags and types without any sense or patience, against a clinic that is no better.
+/// Taps, drags and types, with mouse and fingers and without any sense or patience, against a
+/// clinic that is no better.
 class RandomUser : public Owner
 {
 public:
@@ -35,6 +36,9 @@ public:
         S::getInstance().addCallback(S::ON_WEBSERVICE_UPDATE, *this, [this](const Payload &o) {
             m_isAsking |= o.state == C::WEBSERVICE_LOADING;
         });
+        S::getInstance().addCallback(S::ON_TRACKER_UPDATED, *this, [](const Payload &o) {
+            EXPECT_EQ(App::section(), o.id == C::TRACK_1 ? C::EDAD : C::INTENTOS);
+        });
         S::getInstance().addCallback(S::ON_UPDATE_RESULTS, *this, [this](const Payload &o) {
             if (o.type == C::INIT_RESULTS && m_awaited)
                 m_outdated = std::exchange(m_awaited, {});
@@ -43,6 +47,8 @@ public:
 
     void act()
     {
+        if (below(10) == 0)
+            changeGrip();
         const int choice = below(100);
         if (choice < 42)
             m_app.tapAt(aim());
@@ -90,13 +96,29 @@ private:
         return m_app.stage.rect().contains(point) ? point : anywhere();
     }
 
+    /// Takes the mouse or a finger, and puts her thumb on the glass or takes it off.
+    void changeGrip()
+    {
+        m_app.finger = 0;
+        if (m_thumb)
+            m_app.release(*std::exchange(m_thumb, {}));
+        else if (below(2))
+            m_app.press(m_thumb.emplace(anywhere()));
+        m_app.finger = below(3) ? std::optional(1) : std::nullopt;
+    }
+
     void drag()
     {
         m_app.press(aim());
         const QPoint to = anywhere();
         m_app.move(to);
         wait(Duration(below(2) ? 0 : below(700)));
-        m_app.release(to);
+        if (m_app.finger && below(8) == 0) {
+            m_app.cancelTouches();
+            m_thumb.reset();
+        } else {
+            m_app.release(to);
+        }
     }
 
     // Requests are awaited as they are made, so that a seed always gives the same run.
@@ -127,7 +149,7 @@ private:
         } else if (choice < 8) {
             m_app.answer(*std::exchange(m_awaited, {}),
                          Clinic::http("{}", choice == 6 ? 200 : 503));
-            EXPECT_EQ(takeWarnings().size(), 1);
+            EXPECT_THAT(takeWarnings(), testing::SizeIs(1));
         }
     }
 
@@ -182,6 +204,7 @@ private:
 
     App m_app;
     std::mt19937 m_random;
+    std::optional<QPoint> m_thumb;
     bool m_isAsking = false;
     std::optional<Clinic::Request> m_awaited;
     std::optional<Clinic::Request> m_outdated;

@@ -77,6 +77,50 @@ TEST(Slider, StaysUnderASlowFingerOnAShrunkCanvasAndReachesBothEnds)
     EXPECT_EQ(app.find(C::TRACK_1).position(), QPointF(775, 330));
 }
 
+TEST(Slider, StaysAtAnEndUntilTheFingerHasComeBackToIt)
+{
+    App app;
+    app.finger = 0;
+    app.reachAge();
+    app.press(app.pointOf(C::TRACK_1));
+    for (const auto &[fingerX, handleX] :
+         {std::pair(100, 185), {180, 185}, {300, 300}, {900, 775}, {776, 775}, {420, 420}}) {
+        app.move({fingerX, 365});
+        EXPECT_EQ(app.find(C::TRACK_1).x(), handleX) << fingerX;
+    }
+    app.release({421, 363});
+    app.go({"nextEdad"});
+
+    app.press(app.pointOf(C::TRACK_2));
+    app.move({850, 365});
+    app.release({849, 367});
+    app.go({"nextIntentos"});
+    EXPECT_EQ(App::section(), C::SIGNOS_INFERTILIDAD);
+}
+
+TEST(Slider, MovesOnlyWhileItsSectionIsTheCurrentOne)
+{
+    App app;
+    app.finger = 0;
+    app.reachAge();
+    app.setAge(30);
+    const auto &values = app.record(S::ON_TRACKER_UPDATED);
+    for (const auto &[slider, exit] :
+         {std::pair<QString, QString>(C::TRACK_1, "nextEdad"), {C::TRACK_2, C::LANGUAGE_MODULE}}) {
+        app.tap(exit);
+        App::wait(100ms);
+        app.press(app.pointOf(slider));
+        app.move({700, 365});
+        App::settle();
+        app.release({900, 365});
+        EXPECT_THAT(values, IsEmpty()) << slider.toStdString();
+    }
+    app.go({"spanishBig"});
+    app.setMonths(8);
+    app.go({"nextIntentos"});
+    EXPECT_TRUE(advises(app, 12));
+}
+
 TEST(Slider, NextWaitsForAValueWhichOutlastsItsQuestionMark)
 {
     App app;
@@ -132,6 +176,7 @@ TEST(KeepTrying, KeepsItsMonthsAndOpensNidoraInEachLanguage)
     Host::getInstance().openInBrowser = [](const QString &) { return false; };
     app.go({"planA"});
     EXPECT_EQ(App::section(), C::SIGUE_INTENTANDO);
+    EXPECT_THAT(takeWarnings(), ElementsAre("Error occurred!"));
 }
 
 TEST(SecondRound, TriagesByTheAgeThatSurvivedTheReset)

@@ -1,7 +1,6 @@
 #include "tulvia/mediators/Mediator.h"
 
 #include "platform/Host.h"
-#include "platform/Log.h"
 
 Mediator::Mediator()
 {
@@ -13,5 +12,5 @@ Mediator::Mediator()
 void Mediator::openURL(const QString &url)
 {
     if (!url.isEmpty() && !Host::getInstance().openInBrowser(url))
-        qCDebug(debugLog, "Error occurred!");
+        qWarning("Error occurred!");
 }

@@ -22,6 +22,9 @@ Track::Track(const QString &id, const QStringList &labelsID) : id(id), labelsID(
                    [this](const Payload &) { showNumber(NoValue); });
     sm.addCallback(SignalsManager::ON_NEW_LANGUAGE_READY, *this,
                    [this](const Payload &) { showUnit(); });
+    sm.addCallback(SignalsManager::ON_VIEW_BEGIN_LOAD, *this,
+                   [this](const Payload &o) { isInCurrentSection = o.view == parent(); });
+    pressed.add(*this, [this](QPointF) { draggedX = x(); });
     addedToStage.add(*this, [this] {
         showNumber(NoValue);
         if (!pan)
@@ -49,8 +52,11 @@ void Track::setXLimits(qreal start, qreal end)
 
 void Track::onPan(int movement)
 {
-    const qreal target = x() + movement;
-    setX(std::floor(isXLimited ? std::clamp(target, startX, endX) : target));
+    // The handle of a screen that is sliding out can still be caught, and held after it has gone.
+    if (!isInCurrentSection)
+        return;
+    draggedX += movement;
+    setX(std::floor(isXLimited ? std::clamp(draggedX, startX, endX) : draggedX));
     sm.dispatchSignal(SignalsManager::ON_TRACKER_MOVED, {.id = id, .pos = position()});
 }
 

@@ -29,5 +29,8 @@ private:
     qreal startX = 0;
     qreal endX = 0;
     bool isXLimited = false;
+    /// Where the drag would have taken the handle if the bar had no ends.
+    qreal draggedX = 0;
+    bool isInCurrentSection = false;
     std::optional<PanRecogniser> pan;
 };
