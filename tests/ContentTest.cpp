@@ -129,6 +129,21 @@ struct Content : testing::TestWithParam<Language>
             EXPECT_NEAR(firstLines[i].center().y(), App::boxOf(*bullets[i]).center().y(), 4) << i;
     }
 
+    /// The advice is set so close that only an empty line keeps two others apart.
+    void expectAdviceLinesApart(int months)
+    {
+        EXPECT_THAT(app.textOf(C::SIGUE_INTENTANDO), Holds(QString(" %1 ").arg(months)));
+        for (const TextField *field : App::visibleIn<TextField>(app.find(C::SIGUE_INTENTANDO))) {
+            const auto &lines = field->lines();
+            for (size_t i = 1; i < lines.size(); ++i) {
+                if (!lines[i - 1].text.isEmpty() && !lines[i].text.isEmpty()) {
+                    EXPECT_LT(lines[i - 1].rect.bottom() - lines[i].rect.top(), 1)
+                        << lines[i].text.toStdString() << " touches the line above";
+                }
+            }
+        }
+    }
+
     App app;
 };
 
@@ -152,8 +167,11 @@ TEST_P(Content, EveryTextFitsOnEveryScreen)
         app.setMonths(months);
         check();
     }
-    checkAfterEach({"nextIntentos", "back"});
+    checkAfterEach({"nextIntentos"});
+    expectAdviceLinesApart(6);
+    checkAfterEach({"back"});
     app.triage(30, 2);
+    expectAdviceLinesApart(12);
     checkAfterEach({"planA", "back"});
     app.triage(30, 12);
     check();
